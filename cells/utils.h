@@ -1,0 +1,17 @@
+// Small integer helpers and the process-wide lap timer.
+#pragma once
+
+#include <cstdint>
+
+std::uint32_t circularLeftShift(std::uint32_t x, int n);
+// Byte n of x, counted from the most significant (big-endian order).
+unsigned char decomposeUL(std::uint32_t x, std::uint32_t n);
+unsigned char decomposeULL(std::uint64_t x, std::uint32_t n);
+// Bytes needed to hold x bits.
+std::uint64_t bitsToBytes(std::uint64_t x);
+
+// Seconds from the processor clock; a lap counts from the last mark.
+extern long double timerMark;
+void startTimer(bool enabled);
+long double lapTimer();
+void printLapTimer(bool enabled);
