@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace crc32detail {
@@ -19,13 +18,11 @@ constexpr std::array<std::uint32_t, 256> makeTable() {
 
 inline constexpr std::array<std::uint32_t, 256> crc32Table = crc32detail::makeTable();
 
-// One step of the register; start at 0xFFFFFFFF and complement at the end.
-constexpr std::uint32_t crc32Step(std::uint32_t reg, unsigned char byte) {
-    return (reg >> 8) ^ crc32Table[(reg ^ byte) & 0xFF];
-}
+class Crc32 {
+public:
+    void add(unsigned char byte) { reg = (reg >> 8) ^ crc32Table[(reg ^ byte) & 0xFF]; }
+    std::uint32_t value() const { return ~reg; }
 
-inline std::uint32_t crc32Bytes(const unsigned char* bytes, std::size_t n) {
-    std::uint32_t reg = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) reg = crc32Step(reg, bytes[i]);
-    return reg ^ 0xFFFFFFFFu;
-}
+private:
+    std::uint32_t reg = 0xFFFFFFFF;
+};

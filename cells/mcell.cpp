@@ -1,16 +1,15 @@
 #include "cells/mcell.h"
 
-#include <limits>
-
 #include "cells/fatal.h"
 
-std::uint64_t cellByteLimit = std::numeric_limits<std::uint64_t>::max();
-
-void reportFreed(const std::string& name, std::uint32_t size) {
-    fatal({"ERROR: Cell already freed.", cellLine(name, size)});
+namespace {
+std::string cellLine(const std::string& name, std::uint32_t size) {
+    return cat("       Cell: ", name, "; Size: ", size, ".");
 }
+}  // namespace
 
-void reportAccess(std::uint64_t index, const std::string& name, std::uint32_t size) {
+void reportAccess(std::uint32_t index, const std::string& name, std::uint32_t size) {
+    if (size == 0) fatal({"ERROR: Cell already freed.", cellLine(name, size)});
     fatal({"ERROR: []: Invalid access attempt.", cat("       Can not access location ", index, "."),
            cellLine(name, size)});
 }
@@ -31,4 +30,7 @@ void reportShiftdown(const std::string& name, std::uint32_t size, std::uint32_t 
 
 void reportFind() { fatal({"ERROR: find() unable to find given value."}); }
 
-void reportOutOfMemory() { fatal({"ERROR: Out of memory."}); }
+std::uint32_t checkedCellSize(std::uint64_t size) {
+    if (size > maxCellSize) fatal({"ERROR: Result is too large for a cell."});
+    return std::uint32_t(size);
+}

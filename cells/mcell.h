@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-// Cold paths of the checked access, shared by every instance.
-[[noreturn]] void reportFreed(const std::string& name, std::uint32_t size);
-[[noreturn]] void reportAccess(std::uint64_t index, const std::string& name, std::uint32_t size);
+#include "cells/memory.h"
+
+// Cold paths of the checks, shared by every instance. A bad access gets the freed report when
+// the cell has no storage, else the access report.
+[[noreturn]] void reportAccess(std::uint32_t index, const std::string& name, std::uint32_t size);
 [[noreturn]] void reportTranscopy(const std::string& destName, std::uint32_t destSize,
                                   const std::string& srcName, std::uint32_t srcSize,
                                   std::uint32_t n, std::uint32_t srcStart, std::uint32_t destStart);
@@ -20,10 +23,10 @@
                                   std::uint32_t start);
 [[noreturn]] void reportFind();
 
-// Bytes that one cell may hold at most; larger cells take the out-of-memory
-// path. Unlimited unless a build (the fuzzers) lowers it.
-extern std::uint64_t cellByteLimit;
-[[noreturn]] void reportOutOfMemory();
+inline constexpr std::uint32_t maxCellSize = 0xFFFFFFFF;
+
+// Narrows a computed size to a cell size; fatal when no cell is that large.
+std::uint32_t checkedCellSize(std::uint64_t size);
 
 template <class DataType>
 class Mcell {
@@ -46,8 +49,10 @@ public:
         size = 0;
         name = std::move(cellName);
         if (n != 0) {
-            if (std::uint64_t(n) * sizeof(DataType) > cellByteLimit) reportOutOfMemory();
-            data = new DataType[n];
+            const std::uint64_t bytes = std::uint64_t(n) * sizeof(DataType);
+            if (bytes <= cellByteLimit) data = new (std::nothrow) DataType[n];
+            if (data == nullptr) reportOutOfMemory();
+            adviseHugePages(data, bytes);
             size = n;
         }
         return *this;
@@ -61,14 +66,11 @@ public:
         if (srcStart >= source.size || std::uint64_t(srcStart) + n - 1 >= source.size ||
             destStart >= size || std::uint64_t(destStart) + n - 1 >= size)
             reportTranscopy(name, size, source.name, source.size, n, srcStart, destStart);
-        if constexpr (std::is_trivially_copyable_v<DataType>) {
-            std::memmove(data + destStart, source.data + srcStart,
-                         std::size_t(n) * sizeof(DataType));
-        } else if (data + destStart <= source.data + srcStart) {
-            std::copy(source.data + srcStart, source.data + srcStart + n, data + destStart);
+        const DataType* from = source.data + srcStart;
+        if (&source == this && destStart >= srcStart) {
+            std::copy_backward(from, from + n, data + destStart + n);
         } else {
-            std::copy_backward(source.data + srcStart, source.data + srcStart + n,
-                               data + destStart + n);
+            std::copy(from, from + n, data + destStart);
         }
         return *this;
     }
@@ -83,22 +85,19 @@ public:
     }
 
     DataType& operator[](std::uint32_t index) {
-        if (data == nullptr) reportFreed(name, size);
-        if (index >= size) reportAccess(index, name, size);
+        checkIndex(index);
         return data[index];
     }
     const DataType& operator[](std::uint32_t index) const {
-        if (data == nullptr) reportFreed(name, size);
-        if (index >= size) reportAccess(index, name, size);
+        checkIndex(index);
         return data[index];
     }
 
-    void checkAllocated() const {
-        if (data == nullptr) reportFreed(name, size);
-    }
+    void checkAllocated() const { checkIndex(0); }
+    // A cell without storage has size 0, so one comparison makes both tests.
     void checkIndex(std::uint32_t index) const {
-        checkAllocated();
-        if (index >= size) reportAccess(index, name, size);
+        if (index >= size) [[unlikely]]
+            reportAccess(index, name, size);
     }
 
     Mcell& operator=(const Mcell& other) {
@@ -115,7 +114,7 @@ public:
         return *this;
     }
     Mcell& operator=(const std::list<DataType>& values) {
-        reinitialize("STL List", std::uint32_t(values.size()));
+        reinitialize("STL List", checkedCellSize(values.size()));
         std::uint32_t i = 0;
         for (const DataType& value : values) (*this)[i++] = value;
         return *this;
@@ -123,16 +122,20 @@ public:
 
     // Concatenation, named after the left operand.
     Mcell operator+(const Mcell& other) const {
-        if (std::uint64_t(size) + other.size > 0xFFFFFFFFu) reportOutOfMemory();
-        Mcell result(name, size + other.size);
+        Mcell result(name, checkedCellSize(std::uint64_t(size) + other.size));
         result.transcopy(size, 0, *this, 0);
         result.transcopy(other.size, 0, other, size);
         return result;
     }
 
     std::uint32_t find(const DataType& value) const {
-        for (std::uint32_t i = 0; i < size; ++i)
-            if (data[i] == value) return i;
+        if constexpr (std::is_same_v<DataType, unsigned char>) {
+            if (const void* hit = size != 0 ? std::memchr(data, value, size) : nullptr)
+                return std::uint32_t(static_cast<const DataType*>(hit) - data);
+        } else {
+            if (const DataType* hit = std::find(begin(), end(), value); hit != end())
+                return std::uint32_t(hit - data);
+        }
         reportFind();
     }
 
@@ -140,11 +143,7 @@ public:
     Mcell& shiftdown(std::uint32_t n, std::uint32_t start) {
         if (start >= size || std::uint64_t(start) + n >= size)
             reportShiftdown(name, size, n, start);
-        if constexpr (std::is_trivially_copyable_v<DataType>) {
-            std::memmove(data + start + 1, data + start, std::size_t(n) * sizeof(DataType));
-        } else {
-            std::copy_backward(data + start, data + start + n, data + start + n + 1);
-        }
+        std::copy_backward(data + start, data + start + n, data + start + n + 1);
         return *this;
     }
 
@@ -156,10 +155,11 @@ public:
     std::uint32_t getSize() const { return size; }
     const std::string& getName() const { return name; }
 
-    // Raw storage for the hot loops of the stages, after their own bounds
-    // checks; null when the cell has no storage.
-    DataType* raw() { return data; }
-    const DataType* raw() const { return data; }
+    // Whole-cell iteration, which cannot leave the bounds.
+    DataType* begin() { return data; }
+    DataType* end() { return data + size; }
+    const DataType* begin() const { return data; }
+    const DataType* end() const { return data + size; }
 
 protected:
     DataType* data = nullptr;

@@ -1,26 +1,13 @@
 #include "cells/ucell.h"
 
+#include "cells/bcell.h"
 #include "cells/crc32.h"
 #include "cells/fatal.h"
-#include "cells/files.h"
 #include "cells/utils.h"
 
 Ucell::Ucell(const Gcell<unsigned char>& other) { *this += other; }
 
-Ucell::Ucell(const char* filename) {
-    FILE* stream = openInputFile(filename);
-    const std::uint32_t n = fileSize(stream);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const int byte = std::fgetc(stream);
-        // A file that shrank or failed under us must not pass as complete.
-        if (byte == EOF) {
-            std::fclose(stream);
-            fatal({cat("ERROR: Problem reading file ", filename, ".")});
-        }
-        pushBack(static_cast<unsigned char>(byte));
-    }
-    closeFile(stream);
-}
+Ucell::Ucell(const char* filename) : Gcell(Bcell(filename).getGcell()) {}
 
 Ucell::Ucell(std::uint32_t value) {
     for (std::uint32_t i = 0; i < 4; ++i) pushBack(decomposeUL(value, i));
@@ -42,8 +29,8 @@ Ucell& Ucell::operator=(const Ucell& other) {
 
 std::uint32_t Ucell::consumeUL() {
     if (count < 4) fatal({"ERROR: consumeUL() given a Ucell of size less than 4."});
-    std::uint32_t result = 0;
-    for (int i = 0; i < 4; ++i) result = (result << 8) | popFrontData();
+    const std::uint32_t result = readUL();
+    popFront(4);
     return result;
 }
 
@@ -62,18 +49,12 @@ std::uint32_t Ucell::readUL() const {
 }
 
 std::uint32_t Ucell::crc32() const {
-    std::uint32_t reg = 0xFFFFFFFFu;
-    for (const Node* node = head; node != nullptr; node = node->next)
-        reg = crc32Step(reg, node->value);
-    return reg ^ 0xFFFFFFFFu;
+    Crc32 crc;
+    for (const Node* node = head; node != nullptr; node = node->next) crc.add(node->value);
+    return crc.value();
 }
 
 Ucell& Ucell::writeFile(const char* filename) {
-    FILE* stream = openOutputFile(filename);
-    for (const Node* node = head; node != nullptr; node = node->next)
-        if (std::fputc(node->value, stream) == EOF)
-            abandonCreatedFile(stream, filename,
-                               cat("ERROR: Problem writing file ", filename, "."));
-    closeCreatedFile(stream, filename);
+    Bcell(getMcell()).writeFile(filename);
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "cells/utils.h"
 
+#include <bit>
 #include <ctime>
 #include <iostream>
 
@@ -7,14 +8,9 @@
 
 long double timerMark = 0;
 
-namespace {
-long double now() { return static_cast<long double>(std::clock()) / CLOCKS_PER_SEC; }
-}  // namespace
-
 std::uint32_t circularLeftShift(std::uint32_t x, int n) {
     if (n < 0) fatal({"ERROR: Negative n passed to circularLeftShift()."});
-    const unsigned r = unsigned(n) % 32;
-    return r == 0 ? x : (x << r) | (x >> (32 - r));
+    return std::rotl(x, n % 32);
 }
 
 unsigned char decomposeUL(std::uint32_t x, std::uint32_t n) {
@@ -29,12 +25,14 @@ unsigned char decomposeULL(std::uint64_t x, std::uint32_t n) {
 
 std::uint64_t bitsToBytes(std::uint64_t x) { return (x & 7) ? (x >> 3) + 1 : x >> 3; }
 
+long double processorSeconds() { return static_cast<long double>(std::clock()) / CLOCKS_PER_SEC; }
+
 void startTimer(bool enabled) {
-    if (enabled) timerMark = now();
+    if (enabled) timerMark = processorSeconds();
 }
 
 long double lapTimer() {
-    const long double t = now();
+    const long double t = processorSeconds();
     const long double lap = t - timerMark;
     timerMark = t;
     return lap;

@@ -10,7 +10,9 @@ unsigned char decomposeULL(std::uint64_t x, std::uint32_t n);
 // Bytes needed to hold x bits.
 std::uint64_t bitsToBytes(std::uint64_t x);
 
-// Seconds from the processor clock; a lap counts from the last mark.
+long double processorSeconds();
+
+// A lap counts from the last mark, in processor seconds.
 extern long double timerMark;
 void startTimer(bool enabled);
 long double lapTimer();

@@ -1,0 +1,3 @@
+#include "engine/command_line.h"
+
+int main(int argc, char** argv) { return runCommandLine(argc, argv, "untolvek", &Bcell::decompressStree); }
