@@ -82,4 +82,3 @@ void Bcell::print() const {
     for (std::uint32_t i = 0; i < size; ++i)
         std::cout << i << ": " << unsigned(data[i]) << std::endl;
 }
-

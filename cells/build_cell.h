@@ -10,6 +10,7 @@
 struct ByteCounter {
     void put(unsigned char) { ++size; }
     void putRun(unsigned char, std::uint32_t count) { size += count; }
+    void putPadded(unsigned char, std::uint32_t count) { size += count; }
 
     std::uint64_t size = 0;
 };
@@ -18,11 +19,12 @@ struct ByteCounter {
 struct ByteWriter {
     void put(unsigned char byte) { cell[next++] = byte; }
     void putRun(unsigned char byte, std::uint32_t count) {
-        if (byte == 0) {
-            next += count;
-        } else {
-            while (count-- != 0) put(byte);
-        }
+        while (count-- != 0) put(byte);
+    }
+    // The byte and then zeros, `count` bytes in all.
+    void putPadded(unsigned char byte, std::uint32_t count) {
+        if (count != 0) cell[next] = byte;
+        next += count;
     }
 
     Bcell& cell;

@@ -67,9 +67,9 @@ public:
             destStart >= size || std::uint64_t(destStart) + n - 1 >= size)
             reportTranscopy(name, size, source.name, source.size, n, srcStart, destStart);
         const DataType* from = source.data + srcStart;
-        if (&source == this && destStart >= srcStart) {
+        if (&source == this && destStart > srcStart) {
             std::copy_backward(from, from + n, data + destStart + n);
-        } else {
+        } else if (from != data + destStart) {
             std::copy(from, from + n, data + destStart);
         }
         return *this;
@@ -77,6 +77,12 @@ public:
 
     // Keeps the n elements that begin at start; the cell keeps its name.
     void truncate(std::uint32_t n, std::uint32_t start) {
+        if (n > size / 2 && std::uint64_t(start) + n <= size) {
+            // Dropping a header is not worth a second copy of a large cell.
+            transcopy(n, start, *this, 0);
+            size = n;
+            return;
+        }
         std::string kept = name;
         Mcell temporary("truncate() Temporary Mcell", n);
         temporary.transcopy(n, start, *this, 0);
@@ -154,6 +160,7 @@ public:
 
     std::uint32_t getSize() const { return size; }
     const std::string& getName() const { return name; }
+    void setName(std::string cellName) { name = std::move(cellName); }
 
     // Whole-cell iteration, which cannot leave the bounds.
     DataType* begin() { return data; }

@@ -1,3 +1,5 @@
 #include "engine/command_line.h"
 
-int main(int argc, char** argv) { return runCommandLine(argc, argv, "tolvek", &Bcell::compressStree); }
+int main(int argc, char** argv) {
+    return runCommandLine(argc, argv, "tolvek", &Bcell::compressStree);
+}

@@ -1,3 +1,5 @@
 #include "engine/command_line.h"
 
-int main(int argc, char** argv) { return runCommandLine(argc, argv, "untolvek", &Bcell::decompressStree); }
+int main(int argc, char** argv) {
+    return runCommandLine(argc, argv, "untolvek", &Bcell::decompressStree);
+}

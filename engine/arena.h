@@ -26,6 +26,10 @@ public:
     void* at(std::uint32_t index) const {
         return chunks[index / chunkUnits].get() + index % chunkUnits * unitSize;
     }
+    void prefetch(std::uint32_t index) const {
+        __builtin_prefetch(at(index));
+        asm volatile("");  // or GCC drops the calls of functions that only prefetch
+    }
 
 private:
     static constexpr std::uint32_t chunkUnits = 1 << 19;

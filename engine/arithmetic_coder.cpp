@@ -1,6 +1,7 @@
 #include "engine/arithmetic_coder.h"
 
 #include <bit>
+#include <cstring>
 #include <tuple>
 
 #include "cells/bcell.h"
@@ -19,18 +20,31 @@ constexpr auto increments = [] {
     return steps;
 }();
 
-// Fixed lengths and no branches: the compiler turns these two loops into vector code.
-template <int length>
-void addTo(std::int16_t* __restrict counts, const std::int16_t* __restrict steps) {
-    for (int i = 0; i < length; ++i) counts[i] = std::int16_t(counts[i] + steps[i]);
+// Eight counts in one vector register.
+using Counts = std::int16_t __attribute__((vector_size(16)));
+constexpr int countsPerVector = 8;
+
+Counts load(const std::int16_t* counts) {
+    Counts vector;
+    std::memcpy(&vector, counts, sizeof vector);
+    return vector;
 }
 
 template <int length>
+void addTo(std::int16_t* counts, const std::int16_t* steps) {
+#pragma GCC unroll 32
+    for (int i = 0; i < length; i += countsPerVector) {
+        const Counts sum = load(counts + i) + load(steps + i);
+        std::memcpy(counts + i, &sum, sizeof sum);
+    }
+}
+
+// How many of the first smallSymbols counts are above the bound.
 int countAbove(const std::int16_t* counts, std::int16_t bound) {
-    std::int16_t above = 0;
-#pragma GCC unroll 1
-    for (int i = 0; i < length; ++i) above = std::int16_t(above + (counts[i] > bound));
-    return above;
+    const Counts above = -((load(counts) > bound) + (load(counts + countsPerVector) > bound));
+    // The product gathers the sum of four 16-bit fields in its top field.
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(above);
+    return int((halves[0] + halves[1]) * 0x0001000100010001 >> 48);
 }
 
 [[noreturn]] void reportEmptyInterval() {
@@ -63,14 +77,20 @@ void ArithmeticModel::updateModel(int s) {
 
 int ArithmeticModel::symbolOf(std::uint32_t count) const {
     const auto bound = std::int16_t(count);
-    if (cumFreq[smallSymbols] <= bound) return countAbove<smallSymbols>(cumFreq.data(), bound) - 1;
-    return countAbove<symbolCount>(cumFreq.data(), bound) - 1;
+    if (cumFreq[smallSymbols] <= bound) return countAbove(cumFreq.data(), bound) - 1;
+    int groups = 0;
+    for (int i = smallSymbols; i < symbolCount; i += smallSymbols) groups += cumFreq[i] > bound;
+    const int first = groups * smallSymbols;
+    return first + countAbove(&cumFreq[first], bound) - 1;
 }
 
 bool CodeInterval::narrow(const ArithmeticModel& model, int s) {
-    const std::uint32_t total = model.cumFreqAt(0);
-    const std::uint32_t from = range() * std::uint32_t(model.cumFreqAt(s + 1)) / total;
-    const std::uint32_t to = range() * std::uint32_t(model.cumFreqAt(s)) / total;
+    // range * count / total, by a reciprocal that need not wait for the symbol. It is exact
+    // because range * count * total stays below 2^46.
+    const std::uint64_t reciprocal = (std::uint64_t{1} << 46) / unsigned(model.cumFreqAt(0)) + 1;
+    const std::uint64_t scale = reciprocal * range();
+    const auto from = std::uint32_t(scale * unsigned(model.cumFreqAt(s + 1)) >> 46);
+    const auto to = std::uint32_t(scale * unsigned(model.cumFreqAt(s)) >> 46);
     if (from == to) return false;
     high = low + to - 1;
     low += from;

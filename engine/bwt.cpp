@@ -41,9 +41,8 @@ public:
             for (auto& counts : mapping) nextRow += std::exchange(counts[symbol], nextRow);
             ends[symbol] = nextRow;
         }
-        forEachRow([&](std::uint32_t s, std::uint32_t row) {
-            links[row] = mapping[s][symbolAt(row)]++;
-        });
+        forEachRow(
+            [&](std::uint32_t s, std::uint32_t row) { links[row] = mapping[s][symbolAt(row)]++; });
 
         for (std::uint64_t row = 0, symbol = 0; row < size; row += 1 << guessShift) {
             while (ends[symbol] <= row) ++symbol;
@@ -146,18 +145,6 @@ private:
     std::vector<Segment> segments;
 };
 
-// Overwrites the column with the text and, if there is one, the terminator's byte at the end.
-void decodeInPlace(Bcell& column, std::uint32_t rowA, std::optional<std::uint32_t> rowB) {
-    const std::uint32_t size = column.getSize();
-    const Rows rows(column, rowB);
-    const std::uint32_t wholeText = rows.links[rowA];
-    const std::uint32_t period = Walk(rows, wholeText).writeCycle(column);
-
-    // The containers have no checksum, but hardly any damage survives this test: the walk must
-    // pass every row, or without a terminator repeat a whole number of times.
-    if (rowB ? wholeText != *rowB || period != size : size % period != 0) reportDamage();
-    for (std::uint32_t i = size - period; i-- > 0;) column[i] = column[i + period];
-}
 }  // namespace
 
 void checkInputSize(const Bcell& input, std::uint32_t maxSize) {
@@ -167,8 +154,16 @@ void checkInputSize(const Bcell& input, std::uint32_t maxSize) {
 }
 
 void invertBwt(Bcell& column, std::uint32_t rowA, std::optional<std::uint32_t> rowB) {
-    decodeInPlace(column, rowA, rowB);
-    Mcell<unsigned char> text("UnBWT Decoded Cell", column.getSize() - (rowB ? 1 : 0));
-    text.transcopy(text.getSize(), 0, column, 0);
-    column = std::move(text);
+    const std::uint32_t size = column.getSize();
+    const Rows rows(column, rowB);
+    const std::uint32_t wholeText = rows.links[rowA];
+    const std::uint32_t period = Walk(rows, wholeText).writeCycle(column);
+
+    // The containers have no checksum, but hardly any damage survives this test: the walk must
+    // pass every row, or without a terminator repeat a whole number of times.
+    if (rowB ? wholeText != *rowB || period != size : size % period != 0) reportDamage();
+    for (std::uint32_t i = size - period; i-- > 0;) column[i] = column[i + period];
+
+    if (rowB) column.truncate(size - 1, 0);
+    column.setName("UnBWT Decoded Cell");
 }

@@ -49,10 +49,10 @@ template <class Rule>
 Bcell& decode(Bcell& cell, Rule rule) {
     Bcell stack = freshStack("Un-MTF Stack");
     for (unsigned char& byte : cell) {
- const unsigned char position = byte;
- byte = stack[position];
- rule.promote(stack, position);
-}
+        const unsigned char position = byte;
+        byte = stack[position];
+        rule.promote(stack, position);
+    }
     return cell;
 }
 }  // namespace

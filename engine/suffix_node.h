@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #include "engine/arena.h"
 
@@ -59,9 +60,12 @@ public:
         return count != 0;
     }
 
-    // Cache hints; they change nothing and are not counted.
+    // Cache hints; they change nothing and are not counted. prefetchEdges is false when the
+    // edges lie in the list itself.
+    bool prefetchEdges(const NodePool& pool) const;
+    void prefetchEdge(const NodePool& pool, Symbol key) const;
     void prefetchChildren(const NodePool& pool) const;
-    void prefetchTransition(const NodePool& pool, Symbol key) const;
+    // An uncounted look at the child under a key, noNode when there is none.
     NodeId childAt(const NodePool& pool, Symbol key) const;
 
 private:
@@ -159,7 +163,7 @@ public:
     }
 
     SuffixNode& operator[](NodeId node) const { return *static_cast<SuffixNode*>(nodes.at(node)); }
-    void prefetch(NodeId node) const { __builtin_prefetch(nodes.at(isLeaf(node) ? noNode : node)); }
+    void prefetch(NodeId node) const { nodes.prefetch(isLeaf(node) ? noNode : node); }
 
 private:
     friend class TransitionList;
@@ -272,13 +276,17 @@ inline void TransitionList::prefetchChildren(const NodePool& pool) const {
     }
 }
 
-inline void TransitionList::prefetchTransition(const NodePool& pool, Symbol key) const {
-    if (shape == embedded) return;
-    const Edges edges = spilled(pool);
+inline bool TransitionList::prefetchEdges(const NodePool& pool) const {
+    if (shape == embedded) return false;
+    pool.blocks.prefetch(spill.block);
+    pool.blocks.prefetch(spill.block + units[shape] - 1);
+    return true;
+}
+
+inline void TransitionList::prefetchEdge(const NodePool& pool, Symbol key) const {
     if (shape == table) {
-        __builtin_prefetch(edges.slots + key);
+        pool.blocks.prefetch(spill.block + key * sizeof(NodeId) / Arena::unitSize);
     } else {
-        __builtin_prefetch(edges.keys);
-        __builtin_prefetch(edges.slots + count - 1);
+        prefetchEdges(pool);
     }
 }

@@ -2,44 +2,149 @@
 
 #include <iostream>
 #include <stack>
+#include <vector>
 
 #include "cells/fatal.h"
 #include "engine/bwt.h"
 #include "engine/clock.h"
 
 namespace {
-// Calls visitLeaf with the string depth of every leaf, in ascending order of the suffixes, and
-// destroys each node as it leaves it.
-template <class Visitor>
-void depthFirstSearch(NodePool& nodes, NodeId root, const Visitor& visitLeaf) {
+struct Leaf {
+    std::uint32_t row;    // its place among the sorted suffixes
+    std::uint32_t depth;  // the length of its suffix, terminator included
+};
+
+// Leaves are visited in batches, so that the visits do not wait for memory one by one.
+constexpr std::size_t leafBatch = 256;
+
+// A depth-first walk of the subtree below one edge of the root, which destroys each node as it
+// leaves it. It pauses wherever it would have to wait for memory.
+class SubtreeWalk {
+public:
+    void start(NodePool& nodes, const Transition& edge, std::uint32_t firstRow,
+               std::vector<Leaf>& leaves) {
+        row = firstRow;
+        descend(nodes, edge, 0, leaves);
+    }
+
+    bool finished() const { return path.empty(); }
+
+    void resume(NodePool& nodes, std::vector<Leaf>& leaves) {
+        if (std::exchange(awaitsEdges, false))
+            return nodes[path.top().node].transitions.prefetchChildren(nodes);
+        while (!path.empty()) {
+            const Frame top = path.top();
+            TransitionList& edges = nodes[top.node].transitions;
+            if (!edges.hasChildren()) {
+                nodes.destroy(top.node);
+                path.pop();
+                continue;
+            }
+            const Transition edge = edges.getFirstChild(nodes);
+            edges.removeFirstTransition(nodes);
+            if (descend(nodes, edge, top.depth, leaves) || leaves.size() >= 2 * leafBatch) return;
+        }
+    }
+
+private:
     struct Frame {
         NodeId node;
         std::uint32_t depth;
     };
-    std::stack<Frame> ancestors;
-    Frame top{root, 0};
-    for (;;) {
-        TransitionList& edges = nodes[top.node].transitions;
-        if (!edges.hasChildren()) {
-            nodes.destroy(top.node);
-            if (ancestors.empty()) return;
-            top = ancestors.top();
-            ancestors.pop();
-            continue;
-        }
-        const Transition edge = edges.getFirstChild(nodes);
-        edges.removeFirstTransition(nodes);
-        const std::uint32_t depth = top.depth + std::uint32_t(edge.right - edge.left) + 1;
-        if (nodes.hasChildren(edge.child)) {
-            nodes[edge.child].transitions.prefetchChildren(nodes);
-            ancestors.push(top);
-            top = {edge.child, depth};
-        } else {
-            visitLeaf(depth);
+
+    // True when the edge led to a branching node.
+    bool descend(NodePool& nodes, const Transition& edge, std::uint32_t depth,
+                 std::vector<Leaf>& leaves) {
+        depth += std::uint32_t(edge.right - edge.left) + 1;
+        if (!nodes.hasChildren(edge.child)) {
+            leaves.push_back({row++, depth});
             nodes.destroy(edge.child);
+            return false;
+        }
+        path.push({edge.child, depth});
+        const TransitionList& edges = nodes[edge.child].transitions;
+        awaitsEdges = edges.prefetchEdges(nodes);
+        if (!awaitsEdges) edges.prefetchChildren(nodes);
+        return true;
+    }
+
+    std::stack<Frame> path;
+    std::uint32_t row = 0;
+    bool awaitsEdges = false;
+};
+
+// Visits every leaf once and destroys the tree. How often each byte occurs tells the row at which
+// each subtree of the root begins, so several can be walked in turns and their cache misses
+// overlap.
+template <class Visitor>
+void depthFirstSearch(NodePool& nodes, NodeId root, const Mcell<std::uint32_t>& frequencies,
+                      const Visitor& visit) {
+    constexpr std::size_t maxWalks = 12;
+
+    TransitionList& rootEdges = nodes[root].transitions;
+    std::vector<SubtreeWalk> walks(maxWalks);
+    std::vector<Leaf> leaves;
+    std::uint32_t nextRow = 0;
+    bool rootAlive = true;
+    while (!walks.empty()) {
+        for (auto walk = walks.begin(); walk != walks.end();) {
+            if (!walk->finished()) {
+                walk++->resume(nodes, leaves);
+            } else if (!rootAlive) {
+                walk = walks.erase(walk);
+            } else if (rootEdges.hasChildren()) {
+                const Transition edge = rootEdges.getFirstChild(nodes);
+                rootEdges.removeFirstTransition(nodes);
+                walk->start(nodes, edge, nextRow, leaves);
+                if (edge.key != terminator) nextRow += frequencies[edge.key];
+            } else {
+                nodes.destroy(root);
+                rootAlive = false;
+            }
+        }
+        if (leaves.size() >= leafBatch || walks.empty()) {
+            for (const Leaf& leaf : leaves) visit(leaf);
+            leaves.clear();
         }
     }
 }
+
+// In data with few repeats every suffix ends a few edges below the root, each in memory far from
+// the last. The scout goes down those edges for the suffixes just ahead of the construction, one
+// load at a time, so that the construction finds them in the cache.
+class Scout {
+public:
+    static constexpr int reach = 4;  // edges
+
+    Scout(const NodePool& nodes, NodeId root, const Bcell& text)
+        : nodes(nodes), root(root), text(text) {}
+
+    void runAhead(std::uint32_t i) {
+        if (i + span + reach >= text.getSize()) return;
+        for (int depth = 0; depth < reach; ++depth) {
+            // Edges near the root are nearly always one symbol long.
+            const std::uint32_t suffix = i + span - stride * (depth + 1);
+            NodeId& node = reached[suffix % span];
+            if (depth == 0) node = root;
+            if (node > noNode) {
+                node = nodes[node].transitions.childAt(nodes, text[suffix + depth]);
+                nodes.prefetch(node);
+            }
+            const std::uint32_t later = suffix + stride / 2;
+            if (const NodeId next = reached[later % span]; depth >= 2 && next > noNode)
+                nodes[next].transitions.prefetchEdge(nodes, text[later + depth]);
+        }
+    }
+
+private:
+    static constexpr std::uint32_t stride = 4;  // text positions between two steps of a suffix
+    static constexpr std::uint32_t span = stride * reach;
+
+    const NodePool& nodes;
+    NodeId root;
+    const Bcell& text;
+    NodeId reached[span] = {};
+};
 
 std::int32_t terminatorIndex(const Bcell& input) {
     checkInputSize(input, SuffixTree::maxInputSize);
@@ -104,6 +209,7 @@ inline SuffixTree::Reference SuffixTree::update(NodeId s, std::int32_t k, std::i
         const auto [endPoint, r] = testAndSplit(s, k, i - 1, t);
         if (endPoint) break;
         nodes[r].transitions.insertTransition(nodes, {t, i, infinity, nodes.newLeaf()});
+        ++leafCount;
         if (oldr != root) nodes[oldr].suffixLink = r;
         oldr = r;
         const Reference next = canonize(link, k, i - 1);
@@ -117,7 +223,10 @@ inline SuffixTree::Reference SuffixTree::update(NodeId s, std::int32_t k, std::i
 void SuffixTree::build() {
     Clock clock("Ukkonen Timer");
     Reference active{root, 0};
+    Scout scout(nodes, root, text);
     for (std::int32_t i = 0; i <= infinity; ++i) {
+        // The suffixes that are no leaves yet are those that repeat earlier text.
+        if (i - leafCount <= Scout::reach) scout.runAhead(i);
         active = update(active.s, active.k, i);
         active = canonize(active.s, active.k, i);
     }
@@ -128,16 +237,17 @@ void SuffixTree::readOut() {
     const std::uint32_t n = text.getSize();
     Mcell<unsigned char> column("BWT Transformed Cell", n + 1);
     Bcell rowA, rowB;
-    std::uint32_t row = 0;
+    std::uint32_t visited = 0;
 
     Clock clock("DFS Timer");
-    depthFirstSearch(nodes, root, [&](std::uint32_t depth) {
-        if (depth == n) rowA = std::uint64_t(row);
-        if (depth == n + 1) rowB = std::uint64_t(row);
-        column[row++] = depth <= n ? text[n - depth] : 0;
+    depthFirstSearch(nodes, root, text.getFrequencies(), [&](Leaf leaf) {
+        if (leaf.depth == n) rowA = std::uint64_t(leaf.row);
+        if (leaf.depth == n + 1) rowB = std::uint64_t(leaf.row);
+        column[leaf.row] = leaf.depth <= n ? text[n - leaf.depth] : 0;
+        ++visited;
     });
     clock.report();
-    std::cout << "v.size(): " << row << "; b.getSize() + 1: " << n + 1 << std::endl;
+    std::cout << "v.size(): " << visited << "; b.getSize() + 1: " << n + 1 << std::endl;
 
     nodes.releaseStorage();
     bwtCell = rowA + rowB + column;

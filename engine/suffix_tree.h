@@ -55,5 +55,6 @@ private:
     NodePool nodes;
     NodeId root;
     NodeId bottom;
+    std::int32_t leafCount = 0;
     Mcell<unsigned char> bwtCell;
 };

@@ -2,6 +2,7 @@
 // below N are the digits, the other bytes move up by N - 1, and those that would reach the
 // escape byte follow it instead.
 #include <bit>
+#include <utility>
 
 #include "cells/bcell.h"
 #include "cells/build_cell.h"
@@ -108,25 +109,22 @@ Bcell decode(const Bcell& in, Code code, const char* name) {
         std::uint64_t value = 0;
         std::uint64_t run = 0;
         for (std::uint32_t i = 0; i < in.getSize(); ++i) {
-            const unsigned char byte = in[i];
-            if (byte < code.base) {
-                value = code.append(value, byte);
-                run = code.runLength(value);
-                if (run > Code::longestRun) reportLongRun();
-                continue;
-            }
-            out.putRun(0, std::uint32_t(run));
-            value = run = 0;
-            std::uint32_t shifted = byte;
-            if (byte == escape) {
+            std::uint32_t symbol = in[i];
+            if (symbol == escape) {
                 const unsigned char excess = in[++i];
                 if (Code::checksEscapes && excess >= code.base)
                     fatal({"Problem in Bcell::unzle()!"});
-                shifted += excess;
+                symbol += excess;
             }
-            out.put(static_cast<unsigned char>(shifted - (code.base - 1)));
+            // Digits and literals alternate unpredictably, so a mask picks between them: a digit
+            // writes the zeros by which it lengthens the run, a literal its one byte.
+            const std::uint64_t digit = -std::uint64_t(symbol < code.base);
+            value = code.append(value, symbol) & digit;
+            const std::uint64_t written = std::exchange(run, code.runLength(value) & digit);
+            if (run > Code::longestRun) reportLongRun();
+            out.putPadded(static_cast<unsigned char>((symbol - (code.base - 1)) & ~digit),
+                          std::uint32_t(((run - written) & digit) | (1 & ~digit)));
         }
-        out.putRun(0, std::uint32_t(run));
     });
 }
 
