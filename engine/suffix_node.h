@@ -24,7 +24,7 @@ constexpr bool isLeaf(NodeId node) { return node < 0; }
 // An edge, labelled with the text indices left..right. The label stays with the child, and an
 // edge to a leaf always runs to the pool's infinity.
 struct Transition {
-    Symbol key;  // the first symbol of the label
+    Symbol key;  // the first symbol of the label, 0 to terminator
     std::int32_t left;
     std::int32_t right;
     NodeId child;
