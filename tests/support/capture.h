@@ -1,29 +1,52 @@
-// Runs code in a child process and captures what it prints and how it ends,
-// so fatal reports can be checked line for line with their exit status.
+// Captures what code prints and, in a child process, how it ends, so that fatal reports can be
+// checked line for line with their exit status.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+using Lines = std::vector<std::string>;
+
 struct ChildResult {
-    int exitStatus = -1;  // -1 when the child did not exit normally
-    int signal = 0;       // the terminating signal, if any
-    std::string out;      // everything written to standard output
+    int status = 0;  // the exit status, or minus the signal that ended the child
+    Lines out;
+    std::string err;
 };
 
 ChildResult runInChild(const std::function<void()>& body);
 
-// Runs a program with arguments; standard output is captured.
-ChildResult runProgram(const std::string& path, const std::vector<std::string>& args);
+// Runs a program; `prepare` runs in the child first, to set its limits.
+ChildResult runProgram(const std::string& path, const std::vector<std::string>& args,
+                       const std::function<void()>& prepare = {});
 
-// The lines of a text, each without its line end.
-std::vector<std::string> lines(const std::string& text);
+// Whether the child ended with this status after printing exactly these lines, and nothing on
+// standard error.
+testing::AssertionResult ended(const ChildResult& result, int status, const Lines& expected);
 
-// Expects the child to exit with status 1 after printing exactly these lines.
-#define EXPECT_FATAL(statement, ...)                                                 \
-    do {                                                                             \
-        const ChildResult fatalResult_ = runInChild([&] { statement; });             \
-        EXPECT_EQ(fatalResult_.exitStatus, 1) << "signal " << fatalResult_.signal;   \
-        EXPECT_EQ(lines(fatalResult_.out), (std::vector<std::string>{__VA_ARGS__})); \
-    } while (0)
+// Expects the statement to print exactly these lines and exit with status 1.
+#define EXPECT_FATAL(statement, ...) \
+    EXPECT_TRUE(ended(runInChild([&] { statement; }), 1, Lines{__VA_ARGS__}))
+
+Lines freedReport(const std::string& cell);
+Lines accessReport(std::uint32_t location, const std::string& cell, std::uint32_t size);
+
+// The lines with the seconds that end a timing line replaced by "#".
+Lines withoutSeconds(Lines lines);
+
+// Collects std::cout for as long as it lives.
+class CapturedOutput {
+public:
+    CapturedOutput() : original(std::cout.rdbuf(text.rdbuf())) {}
+    ~CapturedOutput() { std::cout.rdbuf(original); }
+    Lines lines() const;
+
+private:
+    std::ostringstream text;
+    std::streambuf* original;
+};

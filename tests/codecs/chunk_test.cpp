@@ -1,0 +1,54 @@
+#include "codecs/chunk.h"
+
+#include <gtest/gtest.h>
+
+#include "support/capture.h"
+#include "support/data.h"
+#include "support/temp_dir.h"
+
+namespace {
+Ucell streamOf(const Bytes& bytes) { return cellOf(bytes).getGcell(); }
+
+TEST(Crc32, CheckValue) {
+    EXPECT_EQ(cellOf(ascii("123456789")).crc32(), 0xCBF43926);
+    EXPECT_EQ(Bcell().crc32(), 0u);
+}
+
+TEST(Chunk, WritesTheWireForm) {
+    Chunk chunk(0x49454E44);
+    EXPECT_EQ(bytesOf(chunk.getPngstream()), hex("00000000 49454E44 AE426082"));
+    EXPECT_TRUE(chunk.checkCRC(0xAE426082));
+
+    Ucell wire = chunk.setData(streamOf(allValues(300))).getPngstream();
+    EXPECT_FALSE(chunk.checkCRC(0xAE426082));
+    EXPECT_EQ(wire.count, 312u);
+    EXPECT_EQ(bytesOf(Chunk(wire).getData()), allValues(300));
+}
+
+TEST(Chunk, ARealImageIsWrittenBackByteForByte) {
+    const std::string path = corpusPath("png/diagram.png");
+    Ucell stream(path.c_str());
+    Ucell written = stream.popFront(8);
+    std::string types;
+    while (stream.count != 0) {
+        const Chunk chunk(stream);
+        for (const unsigned char letter : bytesOf(Ucell(chunk.getType()))) types += char(letter);
+        written += chunk.getPngstream();
+    }
+    EXPECT_EQ(types, "IHDRsRGBgAMApHYsIDATIEND");
+    EXPECT_EQ(bytesOf(written), readBytes(path));
+}
+
+TEST(Chunk, Reports) {
+    const char* cases[][2] = {
+        {"00000000 49454E44 AE4260", "       Given an pngstream with less than 12 bytes!"},
+        {"00000001 49454E44 AE426082", "       Given an pngstream with insufficient length!"},
+        {"FFFFFFFF 49454E44 AE426082", "       Given an pngstream with insufficient length!"},
+        {"00000001 73524742 01 AECE1CE9", "       CRCs do not match!"},
+    };
+    for (const auto& c : cases) {
+        Ucell stream = streamOf(hex(c[0]));
+        EXPECT_FATAL(Chunk{stream}, "ERROR: In Chunk::Chunk(Ucell& pngstream)", c[1]);
+    }
+}
+}  // namespace

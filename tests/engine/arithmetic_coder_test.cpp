@@ -1,0 +1,114 @@
+#include "engine/arithmetic_coder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/capture.h"
+#include "support/data.h"
+
+namespace {
+TEST(Arithmetic, KnownCells) {
+    const char* cases[][2] = {
+        {"", "40"},
+        {"00", "FF 40"},
+        {"FF", "00 40"},
+        {"61", "9E 40"},
+        {"61 62 63", "9E 8B FC C0"},
+        {"00 00", "FF E8"},
+        {"00000000000000000000", "FF FF FE"},
+    };
+    std::vector<std::pair<Bytes, Bytes>> cells;
+    for (const auto& [input, code] : cases)
+        cells.emplace_back(hex(input), join({bigEndian64(hex(input).size()), hex(code)}));
+    expectKnownCells(&Bcell::arith, &Bcell::unarith, "unarith() Uncompressed Cell", cells);
+}
+
+TEST(Arithmetic, RoundTrips) { expectRoundTrips(&Bcell::arith, &Bcell::unarith); }
+
+TEST(Arithmetic, CarriesLongRunsOfPendingBits) {
+    // The symbols that the code 1000... stands for keep the interval around the middle.
+    const Bytes straddling = after(&Bcell::unarith, join({bigEndian64(600), hex("80")}));
+    const Bytes code = after(&Bcell::arith, straddling);
+    ASSERT_GT(code.size(), 8u + 8u);
+    EXPECT_TRUE(Bytes(&code[8], &code[15]) == hex("80 000000000000") ||
+                Bytes(&code[8], &code[15]) == hex("7F FFFFFFFFFFFF"));
+    EXPECT_EQ(after(&Bcell::unarith, code), straddling);
+}
+
+TEST(Arithmetic, TheLowHalfOfTheCountAloneEndsDecoding) {
+    EXPECT_EQ(after(&Bcell::unarith, hex("DEADBEEF 00000003 9E8BFCC0 1234")), ascii("abc"));
+    EXPECT_EQ(after(&Bcell::unarith, bigEndian64(5)), Bytes(5, 0xFF));
+    EXPECT_FATAL(cellOf(Bytes(7)).unarith(), accessReport(7, "Test", 7));
+    EXPECT_FATAL(cellOf({}).unarith(), freedReport("Test"));
+}
+
+TEST(Arithmetic, ModelRescalesBeforeTheIncrement) {
+    ArithmeticModel model;
+    for (int i = 0; i < 504; ++i) model.updateModel(0);
+    EXPECT_EQ(model.cumFreqAt(0), 16384);
+    EXPECT_EQ(model.freq(0), 16129);
+    model.updateModel(0);
+    EXPECT_EQ(model.cumFreqAt(0), 8352);
+    EXPECT_EQ(model.freq(0), 8097);
+    EXPECT_EQ(model.freq(255), 1);
+}
+
+TEST(Arithmetic, NarrowingMatchesPlainDivisionAndSeesEmptyIntervals) {
+    std::mt19937 random(1);
+    ArithmeticModel model;
+    int emptyIntervals = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint32_t total = model.cumFreqAt(0);
+        const int s = i % 2 ? 255 : int(random() % 256);
+        for (const CodeInterval before : {CodeInterval{0x3FFF, 0x8000}, CodeInterval{},
+                                          CodeInterval{std::uint32_t(random() % 0x4000), 0x9000}}) {
+            const std::uint32_t low = before.low + before.range() * model.cumFreqAt(s + 1) / total;
+            const std::uint32_t high = before.low + before.range() * model.cumFreqAt(s) / total - 1;
+            CodeInterval interval = before;
+            ASSERT_EQ(interval.narrow(model, s), high >= low);
+            const CodeInterval expected = high >= low ? CodeInterval{low, high} : before;
+            ASSERT_EQ(std::tie(interval.low, interval.high), std::tie(expected.low, expected.high));
+            emptyIntervals += high < low;
+        }
+        model.updateModel(int(random() % 40));
+    }
+    EXPECT_GT(emptyIntervals, 0);
+}
+
+TEST(Arithmetic, ASymbolWithoutACodeIsNotAHang) {
+    Bcell cell(fuzzCorpusPath("round_trip_stree/valid-empty-interval").c_str());
+    {
+        const CapturedOutput silence;
+        cell.bwtStree().mtf2().zleWheeler();
+    }
+    const Bytes symbols = bytesOf(cell);
+    EXPECT_FALSE(cell.tryArith());
+    EXPECT_EQ(bytesOf(cell), symbols);
+    const char* report = "ERROR: Arithmetic coder met a symbol with an empty interval.";
+    EXPECT_FATAL(cell.arith(), report);
+    EXPECT_FATAL(ArithmeticEncoder encoder; for (int s : symbols) encoder.encodeSymbol(s), report);
+}
+
+TEST(Arithmetic, AFinalizedEncoderRefusesEverything) {
+    ArithmeticEncoder encoder;
+    encoder.encodeSymbol(0x61);
+    const Mcell<bool> bits = encoder.finalize();
+    EXPECT_EQ(bits.getName(), "STL List");
+    EXPECT_EQ(bits.getSize(), 10u);
+    EXPECT_EQ(bytesOf(Bcell(bits)), hex("9E 40"));
+    EXPECT_FATAL(encoder.encodeSymbol(0),
+                 "Trying to encodeSymbol() with a finalized arithmetic encoder!");
+    EXPECT_FATAL(encoder.bitPlusFollow(true),
+                 "Trying to bitPlusFollow() with a finalized arithmetic encoder!");
+    EXPECT_FATAL(encoder.finalize(), "Trying to finalize() a finalized arithmetic encoder!");
+}
+
+TEST(Arithmetic, BitsPastTheEndReadAsZero) {
+    const Bcell code = cellOf(hex("00 00 A1"));
+    ArithmeticDecoder decoder(code);
+    std::string bits;
+    for (int i = 0; i < 108; ++i) bits += char('0' + decoder.inputBit());
+    EXPECT_EQ(bits, "10100001" + std::string(100, '0'));
+}
+}  // namespace
