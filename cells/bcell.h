@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <list>
 #include <string>
+#include <utility>
 
 #include "cells/gcell.h"
 #include "cells/mcell.h"

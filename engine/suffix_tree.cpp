@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <stack>
+#include <utility>
 #include <vector>
 
 #include "cells/fatal.h"
