@@ -13,4 +13,6 @@ void fatal(std::initializer_list<std::string_view> lines) {
     std::exit(1);
 }
 
+void reportDamage() { fatal({"ERROR: Compressed data is damaged."}); }
+
 void setFatalHook(FatalHook hook) { fatalHook = hook; }

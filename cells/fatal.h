@@ -18,6 +18,9 @@ std::string cat(const Args&... args) {
 // Prints each line, then exits with status 1 (or runs the fatal hook).
 [[noreturn]] void fatal(std::initializer_list<std::string_view> lines);
 
+// What every decoder says of data that no encoder can have written.
+[[noreturn]] void reportDamage();
+
 // The fuzz build replaces the exit with a hook that unwinds the current input.
 using FatalHook = void (*)();
 void setFatalHook(FatalHook hook);

@@ -147,7 +147,8 @@ Bcell& Bcell::puff() {
     Bcell lengths("puff() Codelengths", byteValues);
     lengths.transcopy(byteValues, lengthsOffset, *this, 0);
     const CodeTrie trie(HuffmanCodes(lengths));
-    Bcell decoded("Decompressed Huffman cell", std::uint32_t(getULL(0)));
+    // Not cleared, so that a false length touches no memory beyond what the codes fill.
+    Mcell<unsigned char> decoded("Decompressed Huffman cell", std::uint32_t(getULL(0)));
 
     std::uint32_t written = 0;
     std::uint32_t at = CodeTrie::root;
@@ -159,5 +160,6 @@ Bcell& Bcell::puff() {
             at = CodeTrie::root;
         }
     }
+    if (written != decoded.getSize()) reportDamage();
     return *this = std::move(decoded);
 }

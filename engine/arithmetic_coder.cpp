@@ -165,8 +165,9 @@ ArithmeticDecoder::ArithmeticDecoder(const Mcell<unsigned char>& code)
 
 std::uint32_t ArithmeticDecoder::inputBits(unsigned count) {
     if (bufferedBits < count) {
-        for (int i = 0; i < 6; ++i)
-            buffer = buffer << 8 | (nextByte < input.getSize() ? input[nextByte++] : 0);
+        for (int i = 0; i < 6; ++i, ++nextByte)
+            buffer =
+                buffer << 8 | (nextByte < input.getSize() ? input[std::uint32_t(nextByte)] : 0);
         bufferedBits += 48;
     }
     bufferedBits -= count;
@@ -185,6 +186,12 @@ int ArithmeticDecoder::decodeSymbol() {
     return s;
 }
 
+bool ArithmeticDecoder::overran() const {
+    // Besides one bit for each doubling, the encoder writes 2 and the decoder reads codeBits.
+    constexpr unsigned maxBitsPastEnd = CodeInterval::codeBits - 2;
+    return 8 * nextByte - bufferedBits > 8 * std::uint64_t(input.getSize()) + maxBitsPastEnd;
+}
+
 [[gnu::flatten]] bool Bcell::tryArith() {
     ArithmeticEncoder encoder;
     for (const unsigned char byte : *this)
@@ -199,9 +206,13 @@ Bcell& Bcell::arith() {
 }
 
 [[gnu::flatten]] Bcell& Bcell::unarith() {
+    // Not cleared, so that a false count touches no memory beyond what the code fills.
     Mcell<unsigned char> decoded("unarith() Uncompressed Cell", std::uint32_t(getULL(0)));
     truncate(size - countFieldSize, countFieldSize);
     ArithmeticDecoder decoder(*this);
-    for (unsigned char& byte : decoded) byte = static_cast<unsigned char>(decoder.decodeSymbol());
+    for (unsigned char& byte : decoded) {
+        byte = static_cast<unsigned char>(decoder.decodeSymbol());
+        if (decoder.overran()) reportDamage();
+    }
     return *this = std::move(decoded);
 }

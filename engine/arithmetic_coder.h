@@ -80,13 +80,15 @@ public:
 
     int inputBit() { return int(inputBits(1)); }
     int decodeSymbol();
+    // Whether more bits have been read past the end than any whole code needs.
+    bool overran() const;
 
 private:
     std::uint32_t inputBits(unsigned count);
 
     const Mcell<unsigned char>& input;
-    std::uint32_t nextByte = 0;
-    std::uint64_t buffer = 0;  // its low bufferedBits bits are next
+    std::uint64_t nextByte = 0;  // counts on past the end
+    std::uint64_t buffer = 0;    // its low bufferedBits bits are next
     unsigned bufferedBits = 0;
     std::uint32_t offset;  // the code value minus interval.low
     CodeInterval interval;

@@ -11,8 +11,6 @@
 namespace {
 constexpr std::uint32_t symbolCount = 257;  // the bytes and the terminator
 
-[[noreturn]] void reportDamage() { fatal({"ERROR: Compressed data is damaged."}); }
-
 // The sorted rows of a transform: where a step back in the text leads from each row, and the
 // symbol that each row starts with.
 class Rows {
@@ -56,6 +54,9 @@ public:
         while (ends[symbol] <= row) ++symbol;
         return symbol;
     }
+
+    // The column's symbol, still known after the text has overwritten the column.
+    std::uint32_t lastSymbol(std::uint32_t row) const { return firstSymbol(links[row]); }
 
     Mcell<std::uint32_t> links;  // always a permutation
 
@@ -146,6 +147,17 @@ private:
     std::vector<Segment> segments;
 };
 
+// A text that repeats its period has as many copies of each rotation, in neighbouring rows, so
+// its column falls into `period` groups of equal bytes.
+bool fitsPeriod(const Rows& rows, std::uint32_t period) {
+    const std::uint32_t size = rows.links.getSize();
+    if (size % period != 0) return false;
+    const std::uint32_t copies = size / period;
+    for (std::uint32_t group = 0; group < size; group += copies)
+        for (std::uint32_t row = group + 1; row < group + copies; ++row)
+            if (rows.lastSymbol(row) != rows.lastSymbol(group)) return false;
+    return true;
+}
 }  // namespace
 
 void checkInputSize(const Bcell& input, std::uint32_t maxSize) {
@@ -161,8 +173,8 @@ void invertBwt(Bcell& column, std::uint32_t rowA, std::optional<std::uint32_t> r
     const std::uint32_t period = Walk(rows, wholeText).writeCycle(column);
 
     // The containers have no checksum, but hardly any damage survives this test: the walk must
-    // pass every row, or without a terminator repeat a whole number of times.
-    if (rowB ? wholeText != *rowB || period != size : size % period != 0) reportDamage();
+    // pass every row, unless there is no terminator and the column is that of a periodic text.
+    if (rowB ? wholeText != *rowB || period != size : !fitsPeriod(rows, period)) reportDamage();
     for (std::uint32_t i = size - period; i-- > 0;) column[i] = column[i + period];
 
     if (rowB) column.truncate(size - 1, 0);

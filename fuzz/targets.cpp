@@ -48,6 +48,14 @@ void unbwtStree(Bcell& cell) {
     requireEqual(again, cell);
 }
 
+// Likewise, but for the row: in a periodic text several rows lead to the same bytes.
+void unbwtSarray(Bcell& cell) {
+    Bcell again = Bcell(cell).unbwtSarray();
+    if (again.getSize() < 2) return;
+    again.bwtSarray().transcopy(8, 0, cell, 0);
+    requireEqual(again, cell);
+}
+
 // The first byte of the input picks a member of a family; the rest is the data.
 unsigned takeSelector(Bcell& cell) {
     const unsigned selector = cell[0];
@@ -104,7 +112,7 @@ constexpr FuzzTarget targets[] = {
     {"unzle_family", unzleFamily, true},
     {"unmtf2", roundTrip<&Bcell::unmtf2, &Bcell::mtf2>, false},
     {"unbwt_stree", unbwtStree, true},
-    {"unbwt_sarray", decodeOnly<&Bcell::unbwtSarray>, true},
+    {"unbwt_sarray", unbwtSarray, true},
     {"unsrle0a", decodeOnly<&Bcell::unsrle0a>, true},
     {"unsrle_family", unsrleFamily, true},
     {"puff", decodeOnly<&Bcell::puff>, true},

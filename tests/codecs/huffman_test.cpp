@@ -61,8 +61,7 @@ TEST(Huffman, RoundTripsAVeryDeepTree) {
 
 TEST(Huffman, DecodesCellsThatNoEncoderWrites) {
     const std::pair<Bytes, const char*> cases[] = {
-        {huffmanCell(3, lengths(0), hex("12 34")), "00 00 00"},
-        {huffmanCell(3, lengthsOfA, hex("80")), "61 00 00"},
+        {huffmanCell(0, lengths(0), hex("12 34")), ""},
         {huffmanCell(0x700000001, lengthsOfA, hex("80")), "61"},
         // Many byte values share each code: the lowest wins.
         {huffmanCell(8, lengths(1), hex("A5")), "01 00 01 00 00 01 00 01"},
@@ -70,6 +69,12 @@ TEST(Huffman, DecodesCellsThatNoEncoderWrites) {
         {huffmanCell(2, lengths(0, {{5, 2}, {9, 1}}), hex("3F")), "09 09"},
     };
     for (const auto& [cell, decoded] : cases) EXPECT_EQ(after(&Bcell::puff, cell), hex(decoded));
+}
+
+TEST(Huffman, RefusesCodeBitsThatEndEarly) {
+    EXPECT_FATAL(cellOf(huffmanCell(3, lengths(0), hex("12 34"))).puff(), damageReport);
+    EXPECT_FATAL(cellOf(huffmanCell(3, lengthsOfA, hex("80"))).puff(), damageReport);
+    expectCutsRefused(&Bcell::puff, after(&Bcell::huff, generatedText(300)), 264);
 }
 
 TEST(Huffman, ReportsBadCells) {

@@ -28,7 +28,10 @@ TEST(Arithmetic, RoundTrips) { expectRoundTrips(&Bcell::arith, &Bcell::unarith);
 
 TEST(Arithmetic, CarriesLongRunsOfPendingBits) {
     // The symbols that the code 1000... stands for keep the interval around the middle.
-    const Bytes straddling = after(&Bcell::unarith, join({bigEndian64(600), hex("80")}));
+    const Bcell middle = cellOf(hex("80"));
+    ArithmeticDecoder decoder(middle);
+    Bytes straddling(600);
+    for (unsigned char& s : straddling) s = static_cast<unsigned char>(decoder.decodeSymbol());
     const Bytes code = after(&Bcell::arith, straddling);
     ASSERT_GT(code.size(), 8u + 8u);
     EXPECT_TRUE(Bytes(&code[8], &code[15]) == hex("80 000000000000") ||
@@ -38,9 +41,36 @@ TEST(Arithmetic, CarriesLongRunsOfPendingBits) {
 
 TEST(Arithmetic, TheLowHalfOfTheCountAloneEndsDecoding) {
     EXPECT_EQ(after(&Bcell::unarith, hex("DEADBEEF 00000003 9E8BFCC0 1234")), ascii("abc"));
-    EXPECT_EQ(after(&Bcell::unarith, bigEndian64(5)), Bytes(5, 0xFF));
     EXPECT_FATAL(cellOf(Bytes(7)).unarith(), accessReport(7, "Test", 7));
     EXPECT_FATAL(cellOf({}).unarith(), freedReport("Test"));
+}
+
+TEST(Arithmetic, RefusesACodeThatEndsEarly) {
+    EXPECT_FATAL(cellOf(bigEndian64(5)).unarith(), damageReport);
+    expectCutsRefused(&Bcell::unarith, after(&Bcell::arith, generatedText(300)), 8);
+}
+
+TEST(Arithmetic, ReadsFourteenBitsPastTheEndAndNoMore) {
+    // A code that fills its last byte needs all 14. One that spills a single 0 into its last byte
+    // would, without that byte, decode to the same symbols by reading 15.
+    int filling = 0, spilling = 0;
+    for (std::size_t size = 1; size <= 100; ++size) {
+        const Bytes text = generatedText(size);
+        ArithmeticEncoder encoder;
+        for (const int s : text) encoder.encodeSymbol(s);
+        const std::uint32_t lastBits = encoder.finalize().getSize() % 8;
+        Bytes code = after(&Bcell::arith, text);
+        if (lastBits == 0) {
+            ++filling;
+            EXPECT_EQ(after(&Bcell::unarith, code), text);
+        } else if (lastBits == 1 && code.back() == 0) {
+            ++spilling;
+            code.pop_back();
+            EXPECT_FATAL(cellOf(code).unarith(), damageReport);
+        }
+    }
+    EXPECT_GT(filling, 0);
+    EXPECT_GT(spilling, 0);
 }
 
 TEST(Arithmetic, ModelRescalesBeforeTheIncrement) {

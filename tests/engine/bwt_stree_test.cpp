@@ -10,8 +10,6 @@
 #include "support/data.h"
 
 namespace {
-constexpr const char* damaged = "ERROR: Compressed data is damaged.";
-
 Bytes bwtCell(std::uint64_t rowA, std::uint64_t rowB, const Bytes& column) {
     return join({bigEndian64(rowA), bigEndian64(rowB), column});
 }
@@ -131,9 +129,9 @@ TEST(BwtStree, Reports) {
 }
 
 TEST(BwtStree, InverseRefusesWhatNoTextTransformsTo) {
-    EXPECT_FATAL(cellOf(bwtCell(0, 7, ascii("bnn_aaa"))).unbwtStree(), damaged);
-    EXPECT_FATAL(cellOf(bwtCell(1, 3, ascii("bnn_aaa"))).unbwtStree(), damaged);
+    EXPECT_FATAL(cellOf(bwtCell(0, 7, ascii("bnn_aaa"))).unbwtStree(), damageReport);
+    EXPECT_FATAL(cellOf(bwtCell(1, 3, ascii("bnn_aaa"))).unbwtStree(), damageReport);
     // The rows fit, but the walk closes early.
-    EXPECT_FATAL(cellOf(bwtCell(1, 0, ascii("_acb"))).unbwtStree(), damaged);
+    EXPECT_FATAL(cellOf(bwtCell(1, 0, ascii("_acb"))).unbwtStree(), damageReport);
 }
 }  // namespace

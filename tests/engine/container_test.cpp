@@ -127,6 +127,11 @@ TEST_P(Container, RejectsForeignAndCutHeaders) {
     EXPECT_FATAL(decompressAloud(join({format.signature, {1}})), freedReport("Test"));
 }
 
+TEST_P(Container, RefusesEveryCutOfACompressedContainer) {
+    expectCutsRefused([&](Bcell& cell) { (cell.*format.decompress)(true); },
+                      compress(generatedText(400)), 17);
+}
+
 TEST_P(Container, NoticesDamageToARealFile) {
     const Bytes container = compress(readBytes(corpusPath("canterbury/fields.c")));
     for (std::size_t at = 20; at < container.size() - 100; at += 211) {

@@ -137,12 +137,20 @@ TEST_F(Programs, BadContainersLeaveNoOutput) {
         {join({compressedHeader, Bytes(3)}), accessReport(3, in, 3)},
         {coding(hex("FF 07")), {"Problem in Bcell::unzle()!"}},
         {coding(Bytes(40, 1)), {"ERROR: Run of zero bytes is too long."}},
-        {coding(Bytes(8, 1)), {"ERROR: Compressed data is damaged."}},
+        {coding(Bytes(8, 1)), damageReport},
+        {readBytes(fuzzCorpusPath("decompress_stree/damaged-cut")), damageReport},
     };
     for (const auto& [container, report] : cases) {
         EXPECT_TRUE(ended(runProgram(untolvek, {input(container), out}), 1, report));
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+TEST_F(Programs, AFalseCountIsRefusedWithoutDecodingIt) {
+    // Decoding that many symbols would take far longer than the limit.
+    input(join({compressedHeader, bigEndian64(0x3FFFFFFF)}));
+    EXPECT_TRUE(ended(runProgram(untolvek, {in, out}, limit(RLIMIT_CPU, 5)), 1, damageReport));
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(Programs, AFileSizeLimitLeavesNoOutput) {

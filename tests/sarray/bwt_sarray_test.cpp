@@ -29,7 +29,12 @@ TEST(BwtSarray, Reports) {
     EXPECT_FATAL(cellOf(Bytes(7)).unbwtSarray(), accessReport(7, "Test", 7));
     EXPECT_FATAL(cellOf(Bytes(8)).unbwtSarray(), freedReport("Links"));
     EXPECT_FATAL(cellOf(bwtCell(6, "nnbaaa")).unbwtSarray(), accessReport(6, "Links", 6));
-    EXPECT_FATAL(cellOf(bwtCell(0, "bac")).unbwtSarray(), "ERROR: Compressed data is damaged.");
+}
+
+TEST(BwtSarray, InverseRefusesWhatNoTextTransformsTo) {
+    // The walk's period does not divide the size; or it does, but a group holds unequal bytes.
+    for (const char* column : {"bac", "abcdef", "aaaaab", "bbaaab", "bbaabb", "bbac"})
+        EXPECT_FATAL(cellOf(bwtCell(0, column)).unbwtSarray(), damageReport) << column;
 }
 
 class SarrayCorpus : public testing::TestWithParam<std::string> {};

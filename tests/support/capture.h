@@ -33,6 +33,7 @@ testing::AssertionResult ended(const ChildResult& result, int status, const Line
 #define EXPECT_FATAL(statement, ...) \
     EXPECT_TRUE(ended(runInChild([&] { statement; }), 1, Lines{__VA_ARGS__}))
 
+inline const Lines damageReport{"ERROR: Compressed data is damaged."};
 Lines freedReport(const std::string& cell);
 Lines accessReport(std::uint32_t location, const std::string& cell, std::uint32_t size);
 

@@ -38,6 +38,23 @@ Bytes randomBytes(std::size_t size, unsigned alphabet, unsigned seed) {
     return bytes;
 }
 
+Bytes generatedText(std::size_t size) {
+    std::mt19937 random(1);
+    const auto skewed = [&](unsigned bound) {
+        const unsigned limit = 1 + random() % bound;
+        return random() % limit;
+    };
+    std::vector<std::string> words(300);
+    for (std::string& word : words)
+        for (auto letters = 2 + skewed(10); letters > 0; --letters) word += char('a' + skewed(26));
+    std::string text;
+    while (text.size() < size) {
+        text += words[skewed(1 + skewed(300))];
+        text += random() % 12 == 0 ? ".\n" : " ";
+    }
+    return ascii(text.substr(0, size));
+}
+
 Bytes allValues(std::size_t size) {
     Bytes bytes(size);
     std::iota(bytes.begin(), bytes.end(), static_cast<unsigned char>(0));
@@ -103,6 +120,17 @@ void expectRoundTrips(Stage forward, Stage inverse, std::size_t minSize) {
     for (const auto& [name, bytes] : samples) {
         if (bytes.size() < minSize) continue;
         EXPECT_TRUE(after(inverse, after(forward, bytes)) == bytes) << name;
+    }
+}
+
+void expectCutsRefused(const std::function<void(Bcell&)>& decode, const Bytes& coded,
+                       std::size_t headerSize) {
+    ASSERT_GT(coded.size(), headerSize);
+    for (std::size_t size = 0; size < coded.size(); ++size) {
+        Bcell cut = cellOf({coded.begin(), coded.begin() + size});
+        const ChildResult result = runInChild([&] { decode(cut); });
+        EXPECT_TRUE(ended(result, 1, size < headerSize ? result.out : damageReport))
+            << "cut to " << size << " of " << coded.size() << " bytes";
     }
 }
 

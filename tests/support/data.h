@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -19,6 +20,8 @@ Bytes join(std::initializer_list<Bytes> parts);
 Bytes bigEndian64(std::uint64_t value);
 // The same bytes on every machine, each below `alphabet`.
 Bytes randomBytes(std::size_t size, unsigned alphabet = 256, unsigned seed = 1);
+// Lines of made-up words, some far commoner than others; the same on every machine.
+Bytes generatedText(std::size_t size);
 // 0, 1, ..., 255, 0, 1, ...
 Bytes allValues(std::size_t size = 256);
 
@@ -42,6 +45,10 @@ std::string fuzzCorpusPath(const std::string& name);
 // Expects every generated sample, and the empty and one-byte inputs if the stages take them, to
 // come back unchanged.
 void expectRoundTrips(Stage forward, Stage inverse, std::size_t minSize = 0);
+
+// Expects every proper prefix of a coded cell to be refused: as damaged, once its header is whole.
+void expectCutsRefused(const std::function<void(Bcell&)>& decode, const Bytes& coded,
+                       std::size_t headerSize);
 
 // For stages whose cell begins with a 64-bit field: expects each first to code to its second and
 // back, and the names that the stages leave.
