@@ -1,5 +1,6 @@
 #include "engine/arithmetic_coder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <tuple>
@@ -186,10 +187,19 @@ int ArithmeticDecoder::decodeSymbol() {
     return s;
 }
 
+std::int64_t ArithmeticDecoder::bitsPastEnd() const {
+    return 8 * (nextByte - input.getSize()) - bufferedBits;
+}
+
 bool ArithmeticDecoder::overran() const {
     // Besides one bit for each doubling, the encoder writes 2 and the decoder reads codeBits.
-    constexpr unsigned maxBitsPastEnd = CodeInterval::codeBits - 2;
-    return 8 * nextByte - bufferedBits > 8 * std::uint64_t(input.getSize()) + maxBitsPastEnd;
+    return bitsPastEnd() > CodeInterval::codeBits - 2;
+}
+
+bool ArithmeticDecoder::guessed() const {
+    // With ones in place of those zeros, the value must still lie in the interval.
+    const auto missing = std::clamp<std::int64_t>(bitsPastEnd(), 0, CodeInterval::codeBits + 1);
+    return offset + (1u << missing) > interval.range();
 }
 
 [[gnu::flatten]] bool Bcell::tryArith() {
@@ -214,5 +224,6 @@ Bcell& Bcell::arith() {
         byte = static_cast<unsigned char>(decoder.decodeSymbol());
         if (decoder.overran()) reportDamage();
     }
+    if (decoder.guessed()) reportDamage();
     return *this = std::move(decoded);
 }

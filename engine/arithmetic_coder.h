@@ -82,13 +82,16 @@ public:
     int decodeSymbol();
     // Whether more bits have been read past the end than any whole code needs.
     bool overran() const;
+    // Whether other bits past the end would have given other symbols. Never so for a whole code.
+    bool guessed() const;
 
 private:
     std::uint32_t inputBits(unsigned count);
+    std::int64_t bitsPastEnd() const;  // negative while code is left
 
     const Mcell<unsigned char>& input;
-    std::uint64_t nextByte = 0;  // counts on past the end
-    std::uint64_t buffer = 0;    // its low bufferedBits bits are next
+    std::int64_t nextByte = 0;  // counts on past the end
+    std::uint64_t buffer = 0;   // its low bufferedBits bits are next
     unsigned bufferedBits = 0;
     std::uint32_t offset;  // the code value minus interval.low
     CodeInterval interval;

@@ -48,14 +48,20 @@ TEST(Arithmetic, TheLowHalfOfTheCountAloneEndsDecoding) {
 TEST(Arithmetic, RefusesACodeThatEndsEarly) {
     EXPECT_FATAL(cellOf(bigEndian64(5)).unarith(), damageReport);
     expectCutsRefused(&Bcell::unarith, after(&Bcell::arith, generatedText(300)), 8);
+    // Now and then, what is left of a code reads as other symbols that need fewer bits.
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        Bytes code = after(&Bcell::arith, randomBytes(20, 8, seed));
+        code.pop_back();
+        EXPECT_FATAL(cellOf(code).unarith(), damageReport) << "seed " << seed;
+    }
 }
 
 TEST(Arithmetic, ReadsFourteenBitsPastTheEndAndNoMore) {
-    // A code that fills its last byte needs all 14. One that spills a single 0 into its last byte
-    // would, without that byte, decode to the same symbols by reading 15.
+    // A code that fills its last byte needs all 14. One that spills a single bit into its last
+    // byte needs 15 without that byte.
     int filling = 0, spilling = 0;
-    for (std::size_t size = 1; size <= 100; ++size) {
-        const Bytes text = generatedText(size);
+    for (std::size_t size = 1; size <= 300; ++size) {
+        const Bytes text(size, 0);
         ArithmeticEncoder encoder;
         for (const int s : text) encoder.encodeSymbol(s);
         const std::uint32_t lastBits = encoder.finalize().getSize() % 8;
@@ -63,7 +69,7 @@ TEST(Arithmetic, ReadsFourteenBitsPastTheEndAndNoMore) {
         if (lastBits == 0) {
             ++filling;
             EXPECT_EQ(after(&Bcell::unarith, code), text);
-        } else if (lastBits == 1 && code.back() == 0) {
+        } else if (lastBits == 1) {
             ++spilling;
             code.pop_back();
             EXPECT_FATAL(cellOf(code).unarith(), damageReport);
