@@ -10,6 +10,7 @@
 
 #include "cells/gcell.h"
 #include "cells/mcell.h"
+#include "cells/utils.h"
 
 class Bcell : public Mcell<unsigned char> {
 public:
@@ -21,6 +22,7 @@ public:
     Bcell(const Bcell& other) = default;
     Bcell(Bcell&& other) noexcept = default;
     explicit Bcell(std::uint64_t value);
+    explicit Bcell(Unsigned64 auto value) : Bcell(std::uint64_t{value}) {}
     explicit Bcell(const Mcell<bool>& bits);
     explicit Bcell(const char* filename);
     ~Bcell() override = default;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cells/gcell.h"
+#include "cells/utils.h"
 
 class Ucell : public Gcell<unsigned char> {
 public:
@@ -14,11 +15,13 @@ public:
     explicit Ucell(const char* filename);
     explicit Ucell(std::uint32_t value);
     explicit Ucell(std::uint64_t value);
+    explicit Ucell(Unsigned64 auto value) : Ucell(std::uint64_t{value}) {}
     ~Ucell() override = default;
 
     Ucell& operator=(const Gcell<unsigned char>& other);
     Ucell& operator=(const Ucell& other);
     Ucell& operator=(Ucell&& other) noexcept = default;
+    Ucell& operator=(Unsigned64 auto value) { return *this = Ucell(value); }
 
     std::uint32_t consumeUL();
     std::uint64_t consumeULL();

@@ -1,7 +1,12 @@
 // Small integer helpers and the process-wide lap timer.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+
+// unsigned long and unsigned long long: two types, of which std::uint64_t is only one.
+template <class T>
+concept Unsigned64 = std::unsigned_integral<T> && sizeof(T) == 8;
 
 std::uint32_t circularLeftShift(std::uint32_t x, int n);
 // Byte n of x, counted from the most significant (big-endian order).

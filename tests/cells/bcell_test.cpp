@@ -14,6 +14,16 @@ TEST(Bcell, IntegersAreBigEndian) {
     EXPECT_EQ(cell.getUL(4), 0x85060708);
 }
 
+TEST(Bcell, TakesBoth64BitTypes) {
+    // A literal 0 could also be taken for a file name.
+    Bcell cell;
+    for (const Bytes& bytes :
+         {bytesOf(Bcell(0UL)), bytesOf(Bcell(0ULL)), bytesOf(cell = 0UL), bytesOf(cell = 0ULL)})
+        EXPECT_EQ(bytes, Bytes(8));
+    EXPECT_EQ(bytesOf(Bcell(0x8100000005ULL)), bigEndian64(0x8100000005));
+    EXPECT_EQ(bytesOf(cell = 0x8100000005ULL), bigEndian64(0x8100000005));
+}
+
 TEST(Bcell, ReportsNameTheFirstMissingByte) {
     Bcell ten("Ten", 10);
     EXPECT_FATAL(ten.getULL(3), accessReport(10, "Ten", 10));

@@ -66,6 +66,13 @@ TEST(Ucell, IntegersAreBigEndian) {
     EXPECT_EQ(bytesOf(stream), hex("09"));
 }
 
+TEST(Ucell, TakesBoth64BitTypes) {
+    Ucell stream;
+    EXPECT_EQ(bytesOf(Ucell(0x8100000005ULL)), bigEndian64(0x8100000005));
+    EXPECT_EQ(bytesOf(stream = 5UL), bigEndian64(5));
+    EXPECT_EQ(bytesOf(stream = 0ULL), Bytes(8));
+}
+
 TEST(Ucell, ShortStreamsAreReported) {
     Ucell three = queueOf("010203"), seven = queueOf("01020304050607");
     EXPECT_FATAL(three.consumeUL(), "ERROR: consumeUL() given a Ucell of size less than 4.");
