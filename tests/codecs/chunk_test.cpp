@@ -25,18 +25,28 @@ TEST(Chunk, WritesTheWireForm) {
     EXPECT_EQ(bytesOf(Chunk(wire).getData()), allValues(300));
 }
 
-TEST(Chunk, ARealImageIsWrittenBackByteForByte) {
-    const std::string path = corpusPath("png/diagram.png");
-    Ucell stream(path.c_str());
-    Ucell written = stream.popFront(8);
+void expectWrittenBack(const std::string& path, std::uint32_t firstChunk,
+                       const char* expectedTypes) {
+    const Bytes file = readBytes(path);
+    Ucell stream = streamOf(file);
+    Ucell written = stream.popFront(firstChunk);
     std::string types;
     while (stream.count != 0) {
         const Chunk chunk(stream);
         for (const unsigned char letter : bytesOf(Ucell(chunk.getType()))) types += char(letter);
         written += chunk.getPngstream();
     }
-    EXPECT_EQ(types, "IHDRsRGBgAMApHYsIDATIEND");
-    EXPECT_EQ(bytesOf(written), readBytes(path));
+    EXPECT_EQ(types, expectedTypes);
+    EXPECT_EQ(bytesOf(written), file);
+}
+
+TEST(Chunk, AGeneratedImageIsWrittenBackByteForByte) {
+    expectWrittenBack(fuzzCorpusPath("chunk/valid-image"), 0, "IHDRgAMAtEXtIDATIEND");
+}
+
+TEST(Chunk, ARealImageIsWrittenBackByteForByte) {
+    SKIP_WITHOUT_CORPUS();
+    expectWrittenBack(corpusPath("png/diagram.png"), 8, "IHDRsRGBgAMApHYsIDATIEND");
 }
 
 TEST(Chunk, Reports) {

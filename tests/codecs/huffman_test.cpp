@@ -43,8 +43,10 @@ TEST(Huffman, LongerCodesAreSmallerNumbers) {
     }
 }
 
-TEST(Huffman, RoundTrips) {
-    expectRoundTrips(&Bcell::huff, &Bcell::puff);
+TEST(Huffman, RoundTrips) { expectRoundTrips(&Bcell::huff, &Bcell::puff); }
+
+TEST(Huffman, RoundTripsRealFiles) {
+    SKIP_WITHOUT_CORPUS();
     for (const std::string& name : corpusNames()) {
         const Bytes bytes = readBytes(corpusPath(name));
         EXPECT_TRUE(bytesOf(cellOf(bytes).huff().puff()) == bytes) << name;

@@ -51,6 +51,20 @@ protected:
     }
     void decompressAloud(const Bytes& bytes) { (cellOf(bytes).*format.decompress)(true); }
 
+    void expectDamageNoticed(const Bytes& text) {
+        const Bytes container = compress(text);
+        for (std::size_t at = 20; at < container.size() - 100; at += 211) {
+            Bytes flipped = container;
+            flipped[at] ^= 0x10;
+            for (const Bytes& input : {flipped, Bytes(container.begin(), container.begin() + at)}) {
+                const ChildResult result = runInChild([&] { decompressAloud(input); });
+                EXPECT_EQ(result.status, 1) << "at " << at;
+                EXPECT_FALSE(result.out.empty());
+                EXPECT_EQ(result.err, "");
+            }
+        }
+    }
+
     const Format& format = GetParam();
     Lines printed;  // by the last compress or decompress
 
@@ -128,21 +142,14 @@ TEST_P(Container, RejectsForeignAndCutHeaders) {
 }
 
 TEST_P(Container, RefusesEveryCutOfACompressedContainer) {
-    expectCutsRefused([&](Bcell& cell) { (cell.*format.decompress)(true); },
+    expectCutsRefused([&](Bcell& cell) { std::invoke(format.decompress, cell, true); },
                       compress(generatedText(400)), 17);
 }
 
+TEST_P(Container, NoticesDamageToGeneratedText) { expectDamageNoticed(generatedText(10000)); }
+
 TEST_P(Container, NoticesDamageToARealFile) {
-    const Bytes container = compress(readBytes(corpusPath("canterbury/fields.c")));
-    for (std::size_t at = 20; at < container.size() - 100; at += 211) {
-        Bytes flipped = container;
-        flipped[at] ^= 0x10;
-        for (const Bytes& input : {flipped, Bytes(container.begin(), container.begin() + at)}) {
-            const ChildResult result = runInChild([&] { decompressAloud(input); });
-            EXPECT_EQ(result.status, 1) << "at " << at;
-            EXPECT_FALSE(result.out.empty());
-            EXPECT_EQ(result.err, "");
-        }
-    }
+    SKIP_WITHOUT_CORPUS();
+    expectDamageNoticed(readBytes(corpusPath("canterbury/fields.c")));
 }
 }  // namespace

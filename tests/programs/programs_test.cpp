@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "cells/fatal.h"
@@ -74,6 +75,7 @@ class ProgramsOnCorpus : public Programs, public testing::WithParamInterface<std
 INSTANTIATE_TEST_SUITE_P(Files, ProgramsOnCorpus, testing::ValuesIn(corpusNames()));
 
 TEST_P(ProgramsOnCorpus, MatchGoldenResults) {
+    SKIP_WITHOUT_CORPUS();
     expectGoldenRoundTrip(GetParam(), corpusPath(GetParam()));
 }
 
@@ -90,6 +92,16 @@ TEST_F(Programs, RoundTripEveryStoredSize) {
         SCOPED_TRACE(size);
         expectRoundTrip(input(randomBytes(size)));
         EXPECT_EQ(fs::file_size(packed), size + 9);
+    }
+}
+
+TEST_F(Programs, CarryTheWholeLibrary) {
+    for (const char* program : {tolvek, untolvek}) {
+        const Lines symbols = runProgram(NM_PROGRAM, {"-C", "--defined-only", program}).out;
+        for (const char* name : {" SHA1(", " Bcell::huff(", " Bcell::compressSarray("})
+            EXPECT_TRUE(std::ranges::any_of(
+                symbols, [&](const std::string& line) { return line.find(name) != line.npos; }))
+                << program << " lacks" << name;
     }
 }
 

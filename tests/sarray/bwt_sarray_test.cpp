@@ -41,6 +41,7 @@ class SarrayCorpus : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(Files, SarrayCorpus, testing::ValuesIn(corpusNames()));
 
 TEST_P(SarrayCorpus, ComesBackFromTheContainer) {
+    SKIP_WITHOUT_CORPUS();
     const Bytes bytes = readBytes(corpusPath(GetParam()));
     EXPECT_TRUE(bytesOf(cellOf(bytes).compressSarray(false).decompressSarray(false)) == bytes);
 }

@@ -94,6 +94,7 @@ std::vector<Sample> generatedSamples() {
         {"random", randomBytes(30000)},
         {"FE FF 00 01", extremes},
         {"sparse", sparse},
+        {"text", generatedText(40000)},
     };
 }
 
@@ -105,9 +106,7 @@ std::vector<std::string> corpusNames() {
             "png/diagram.png"};
 }
 
-std::string corpusPath(const std::string& name) {
-    return TOLVEK_SOURCE_DIR "/../shared/corpus/" + name;
-}
+std::string corpusPath(const std::string& name) { return TOLVEK_CORPUS_DIR "/" + name; }
 
 std::string fuzzCorpusPath(const std::string& name) {
     return TOLVEK_SOURCE_DIR "/fuzz/corpus/" + name;

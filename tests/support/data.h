@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -34,12 +35,17 @@ struct Sample {
     std::string name;
     Bytes bytes;
 };
-// Awkward inputs of two bytes or more: runs, periods, extreme values, small and full alphabets.
+// Awkward inputs of two bytes or more: runs, periods, extreme values, small and full alphabets,
+// text.
 std::vector<Sample> generatedSamples();
 // The real files, relative to the corpus folder.
 std::vector<std::string> corpusNames();
 std::string corpusPath(const std::string& name);
-// A file of the fuzzers' corpus, such as "puff/valid-xargs".
+// Begins a test on the real files. Only a missing folder skips it; a missing file fails it.
+#define SKIP_WITHOUT_CORPUS()                        \
+    if (!std::filesystem::exists(TOLVEK_CORPUS_DIR)) \
+    GTEST_SKIP() << "there is no folder " TOLVEK_CORPUS_DIR
+// A file of the fuzzers' corpus, such as "puff/valid-text".
 std::string fuzzCorpusPath(const std::string& name);
 
 // Expects every generated sample, and the empty and one-byte inputs if the stages take them, to
