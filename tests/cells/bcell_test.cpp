@@ -24,6 +24,12 @@ TEST(Bcell, TakesBoth64BitTypes) {
     EXPECT_EQ(bytesOf(cell = 0x8100000005ULL), bigEndian64(0x8100000005));
 }
 
+TEST(Bcell, CopiesAPlainByteArray) {
+    const Mcell<unsigned char> array = cellOf(hex("01 02 03"));
+    EXPECT_EQ(bytesOf(Bcell(array)), hex("01 02 03"));
+    EXPECT_EQ(bytesOf(Bcell("Old", 5) = array), hex("01 02 03"));
+}
+
 TEST(Bcell, ReportsNameTheFirstMissingByte) {
     Bcell ten("Ten", 10);
     EXPECT_FATAL(ten.getULL(3), accessReport(10, "Ten", 10));

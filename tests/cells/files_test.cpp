@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "cells/ucell.h"
@@ -97,6 +98,30 @@ TEST_F(Files, WorksOnACallersStream) {
     EXPECT_EQ(bytesOf(cellOf(Bytes(5, 9)).readFile(in)), hex("01 02 01 02 09"));
     EXPECT_EQ(std::ftell(in), 0);
     closeFile(in);
+}
+
+TEST_F(Files, ReportsAFileThatShrankOrGrewAfterItWasMeasured) {
+    // A stream whose end is at 4 when sought, but which yields `left` bytes when read.
+    const cookie_io_functions_t changing{.read =
+                                             [](void* cookie, char* buffer, std::size_t wanted) {
+                                                 std::size_t& left =
+                                                     *static_cast<std::size_t*>(cookie);
+                                                 const std::size_t count = std::min(left, wanted);
+                                                 std::fill_n(buffer, count, 'x');
+                                                 left -= count;
+                                                 return ssize_t(count);
+                                             },
+                                         .write = nullptr,
+                                         .seek =
+                                             [](void*, off64_t* position, int whence) {
+                                                 if (whence != SEEK_SET) *position = 4;
+                                                 return 0;
+                                             },
+                                         .close = nullptr};
+    for (std::size_t left : {3, 5})
+        EXPECT_FATAL(FILE* in = fopencookie(&left, "rb", changing); std::setbuf(in, nullptr);
+                     Bcell("Data", 4).readFile(in),
+                     "ERROR: Problem reading file into cell Data, size 4");
 }
 
 TEST_F(Files, ReportsStreamFailures) {

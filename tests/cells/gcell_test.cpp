@@ -14,7 +14,7 @@ Queue queueOf(std::string_view digits) { return cellOf(hex(digits)).getGcell(); 
 TEST(Gcell, TakesValuesAtBothEndsAlsoAfterRunningEmpty) {
     Queue queue;
     EXPECT_EQ(queue.pushFront(7).popFrontData(), 7);
-    EXPECT_EQ(bytesOf(queue.pushFront(2).pushBack(3).pushFront(1)), hex("01 02 03"));
+    EXPECT_EQ(bytesOf(queue.pushFront(2).pushBack(3).pushFront(1).pushBack(4)), hex("01 02 03 04"));
     queue.clear();
     EXPECT_EQ(bytesOf(queue.pushBack(4)), hex("04"));
     EXPECT_EQ(queue.getMcell().getName(), "Converted Gcell");
@@ -38,6 +38,7 @@ TEST(Gcell, SpliceMovesAndAppendCopies) {
     all += copy;
     EXPECT_EQ(bytesOf(all), hex("01 02 03 01 02 03"));
     EXPECT_EQ(bytesOf(copy), hex("01 02 03"));
+    EXPECT_EQ(bytesOf(all = copy), hex("01 02 03"));
 }
 
 TEST(Gcell, EqualityComparesCountsAndValues) {

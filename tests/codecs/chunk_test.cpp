@@ -11,6 +11,7 @@ Ucell streamOf(const Bytes& bytes) { return cellOf(bytes).getGcell(); }
 
 TEST(Crc32, CheckValue) {
     EXPECT_EQ(cellOf(ascii("123456789")).crc32(), 0xCBF43926);
+    EXPECT_EQ(cellOf(allValues()).crc32(), 0x29058C73u);
     EXPECT_EQ(Bcell().crc32(), 0u);
 }
 
@@ -55,6 +56,7 @@ TEST(Chunk, Reports) {
         {"00000001 49454E44 AE426082", "       Given an pngstream with insufficient length!"},
         {"FFFFFFFF 49454E44 AE426082", "       Given an pngstream with insufficient length!"},
         {"00000001 73524742 01 AECE1CE9", "       CRCs do not match!"},
+        {"00000000 49454E44 2E426082", "       CRCs do not match!"},
     };
     for (const auto& c : cases) {
         Ucell stream = streamOf(hex(c[0]));

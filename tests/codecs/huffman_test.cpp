@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "codecs/sha1.h"
 #include "support/capture.h"
 #include "support/data.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,11 @@ TEST(Huffman, KnownCells) {
         {allValues(512), huffmanCell(512, lengths(8), allValues(512))},
     };
     expectKnownCells(&Bcell::huff, &Bcell::puff, "Decompressed Huffman cell", cases);
+}
+
+TEST(Huffman, KeepsItsFormat) {
+    EXPECT_EQ(bytesOf(SHA1(cellOf(mixedData()).huff())),
+              hex("85898083 B43024F1 2BA5F4E0 19AE8394 7EE4985E"));
 }
 
 TEST(Huffman, LongerCodesAreSmallerNumbers) {

@@ -27,15 +27,14 @@ TEST(Arithmetic, KnownCells) {
 TEST(Arithmetic, RoundTrips) { expectRoundTrips(&Bcell::arith, &Bcell::unarith); }
 
 TEST(Arithmetic, CarriesLongRunsOfPendingBits) {
-    // The symbols that the code 1000... stands for keep the interval around the middle.
-    const Bcell middle = cellOf(hex("80"));
+    // The symbols that this code stands for keep the interval around the middle for hundreds of
+    // bits.
+    const Bcell middle = cellOf(hex("80 01"));
     ArithmeticDecoder decoder(middle);
     Bytes straddling(600);
     for (unsigned char& s : straddling) s = static_cast<unsigned char>(decoder.decodeSymbol());
     const Bytes code = after(&Bcell::arith, straddling);
-    ASSERT_GT(code.size(), 8u + 8u);
-    EXPECT_TRUE(Bytes(&code[8], &code[15]) == hex("80 000000000000") ||
-                Bytes(&code[8], &code[15]) == hex("7F FFFFFFFFFFFF"));
+    EXPECT_EQ(code, join({bigEndian64(600), hex("80 01"), Bytes(112), hex("01")}));
     EXPECT_EQ(after(&Bcell::unarith, code), straddling);
 }
 

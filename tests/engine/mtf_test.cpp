@@ -11,6 +11,7 @@ TEST(MoveToFront, KnownPositions) {
         {"01 01 01", "01 01 00", "01 00 00"},
         {"62 62 61 61 62 62", "62 01 62 01 01 00", "62 00 62 00 01 00"},
         {"01 00 01 00", "01 00 01 00", "01 01 01 01"},
+        {"FF FF 00", "FF 01 01", "FF 00 01"},
     };
     for (const auto& [input, mtf2, plain] : cases) {
         EXPECT_EQ(after(&Bcell::mtf2, hex(input)), hex(mtf2));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "codecs/sha1.h"
 #include "support/capture.h"
 #include "support/data.h"
 #include "support/temp_dir.h"
@@ -35,6 +36,11 @@ TEST(BwtSarray, InverseRefusesWhatNoTextTransformsTo) {
     // The walk's period does not divide the size; or it does, but a group holds unequal bytes.
     for (const char* column : {"bac", "abcdef", "aaaaab", "bbaaab", "bbaabb", "bbac"})
         EXPECT_FATAL(cellOf(bwtCell(0, column)).unbwtSarray(), damageReport) << column;
+}
+
+TEST(SarrayContainer, KeepsItsFormat) {
+    EXPECT_EQ(bytesOf(SHA1(cellOf(mixedData()).compressSarray(false))),
+              hex("95FD574A B779EBE4 B08EEF22 A471F04C C6298C8B"));
 }
 
 class SarrayCorpus : public testing::TestWithParam<std::string> {};

@@ -56,6 +56,7 @@ TEST(Srle, ZeroRunsWithWideCounts) {
     expectCodes(&Bcell::srle0a, &Bcell::unsrle0a,
                 {
                     {hex("05 00 00 00 07 00 08"), hex("01 05 03 03 07 00 08")},
+                    {hex("05 00 00"), hex("01 05 02")},
                     {Bytes(127), hex("00 7F")},
                     {Bytes(128), hex("00 80 80")},
                     {join({Bytes(255), {9}}), hex("00 80 FF 01 09")},

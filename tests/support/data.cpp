@@ -55,6 +55,8 @@ Bytes generatedText(std::size_t size) {
     return ascii(text.substr(0, size));
 }
 
+Bytes mixedData() { return join({generatedText(40000), randomBytes(5000), Bytes(40000)}); }
+
 Bytes allValues(std::size_t size) {
     Bytes bytes(size);
     std::iota(bytes.begin(), bytes.end(), static_cast<unsigned char>(0));

@@ -23,6 +23,8 @@ Bytes bigEndian64(std::uint64_t value);
 Bytes randomBytes(std::size_t size, unsigned alphabet = 256, unsigned seed = 1);
 // Lines of made-up words, some far commoner than others; the same on every machine.
 Bytes generatedText(std::size_t size);
+// Text, noise and a long run: the input on which formats are pinned.
+Bytes mixedData();
 // 0, 1, ..., 255, 0, 1, ...
 Bytes allValues(std::size_t size = 256);
 
