@@ -151,6 +151,7 @@ private:
 // its column falls into `period` groups of equal bytes.
 bool fitsPeriod(const Rows& rows, std::uint32_t period) {
     const std::uint32_t size = rows.links.getSize();
+    if (period == size) return true;
     if (size % period != 0) return false;
     const std::uint32_t copies = size / period;
     for (std::uint32_t group = 0; group < size; group += copies)
