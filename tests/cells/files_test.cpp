@@ -102,22 +102,18 @@ TEST_F(Files, WorksOnACallersStream) {
 
 TEST_F(Files, ReportsAFileThatShrankOrGrewAfterItWasMeasured) {
     // A stream whose end is at 4 when sought, but which yields `left` bytes when read.
-    const cookie_io_functions_t changing{.read =
-                                             [](void* cookie, char* buffer, std::size_t wanted) {
-                                                 std::size_t& left =
-                                                     *static_cast<std::size_t*>(cookie);
-                                                 const std::size_t count = std::min(left, wanted);
-                                                 std::fill_n(buffer, count, 'x');
-                                                 left -= count;
-                                                 return ssize_t(count);
-                                             },
-                                         .write = nullptr,
-                                         .seek =
-                                             [](void*, off64_t* position, int whence) {
-                                                 if (whence != SEEK_SET) *position = 4;
-                                                 return 0;
-                                             },
-                                         .close = nullptr};
+    cookie_io_functions_t changing{};
+    changing.read = [](void* cookie, char* buffer, std::size_t wanted) {
+        std::size_t& left = *static_cast<std::size_t*>(cookie);
+        const std::size_t count = std::min(left, wanted);
+        std::fill_n(buffer, count, 'x');
+        left -= count;
+        return ssize_t(count);
+    };
+    changing.seek = [](void*, off64_t* position, int whence) {
+        if (whence != SEEK_SET) *position = 4;
+        return 0;
+    };
     for (std::size_t left : {3, 5})
         EXPECT_FATAL(FILE* in = fopencookie(&left, "rb", changing); std::setbuf(in, nullptr);
                      Bcell("Data", 4).readFile(in),
